@@ -1,0 +1,28 @@
+#include "shell/title_picture.h"
+
+#include <QLabel>
+
+#include "forms/twips.h"
+
+namespace ostrane {
+
+TitlePicture::TitlePicture()
+    : picture_(new QWidget(this)), title_(new QLabel("Ostrane", picture_)) {
+  setBackgroundRole(QPalette::Dark);
+  setAutoFillBackground(true);
+
+  picture_->setObjectName("Picture1");
+  picture_->setBackgroundRole(QPalette::Window);
+  picture_->setAutoFillBackground(true);
+
+  title_->setObjectName("Label1");
+  title_->setFont(QFont("黑体", 42, QFont::Normal));
+  title_->move(twips(360), twips(840));
+  title_->resize(title_->sizeHint().expandedTo(twips(6375, 1215)));
+}
+
+QSize TitlePicture::sizeHint() const { return twips(6840, 3480); }
+
+void TitlePicture::resizeEvent(QResizeEvent* /*event*/) { picture_->resize(width(), twips(8295)); }
+
+}  // namespace ostrane
