@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include <QListWidget>
+#include <QTest>
+
+#include "support/desk.h"
+#include "support/report_files.h"
+
+namespace ostrane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+QString textOf(const fs::path& path) { return QString::fromStdU16String(path.u16string()); }
+
+class PileReportWindow : public Desk, public Project {
+ protected:
+  void openByMouse(const char* name, const QString& directoryName) const {
+    auto* list = form.control<QListWidget>(name);
+    const auto items = list->findItems(directoryName, Qt::MatchExactly);
+    ASSERT_FALSE(items.isEmpty()) << directoryName.toStdString();
+    list->scrollToItem(items.last());
+    const QPoint at = (list->visualItemRect(items.last()) & list->viewport()->rect()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  }
+
+  /// Picks the drive of the project, then opens each directory on the way down to it.
+  void browseToProject(const char* driveList, const char* directoryList) const {
+    const std::string drive = directory.has_root_name() ? directory.root_name().string() : "/";
+    form.perform({pick(driveList, drive.c_str())});
+    for (const fs::path& step : directory.relative_path()) openByMouse(directoryList, textOf(step));
+  }
+
+  void typePaths() const {
+    form.paste("Text1", textOf(directory));
+    form.paste("Text2", textOf(report));
+  }
+
+  const Form form = open("menu11");
+};
+
+TEST_F(PileReportWindow, WritesAReportIntoADirectoryChosenInTheLists) {
+  writeFile(report, "an earlier report");
+  browseToProject("Drive1", "Dir1");
+  browseToProject("Drive2", "Dir2");
+  form.perform({{"Command1"}});
+
+  form.expect({{"Text1", textOf(directory).toStdString()},
+               {"Text2", textOf(report).toStdString()},
+               {"Message", ""}});
+  EXPECT_EQ(readFile(report), exampleReport());
+  EXPECT_EQ(dismissMessageBox(), "");
+  EXPECT_EQ(Form(find("Dialog")).text("Label1"), "计算完成");
+}
+
+TEST_F(PileReportWindow, TheKeyboardGoesUpAndADriveStandsAlone) {
+  browseToProject("Drive2", "Dir2");
+  QTest::keyClick(form.control("Dir2"), Qt::Key_Up);
+  QTest::keyClick(form.control("Dir2"), Qt::Key_Return);
+  EXPECT_EQ(form.text("Text2"), textOf(directory.parent_path() / u8"桩径").toStdString());
+
+  const std::string drive = form.text("Drive2");
+  form.perform({pick("Drive2", drive.c_str())});
+  form.expect({{"Text2", drive}, {"Text1", "f:\\tavinewcode"}});
+}
+
+TEST_F(PileReportWindow, ADirectoryThatHasGoneChangesNothing) {
+  fs::create_directory(directory / "gone");
+  browseToProject("Drive1", "Dir1");
+  fs::remove(directory / "gone");
+  openByMouse("Dir1", "gone");
+  EXPECT_EQ(form.text("Text1"), textOf(directory).toStdString());
+}
+
+TEST_F(PileReportWindow, EveryFailureGetsTheSameBoxAndItsOwnMessage) {
+  const auto expectFailure = [&](const char* cause, const char* field) {
+    form.perform({{"Command1"}});
+    EXPECT_EQ(dismissMessageBox(), "文件不存在");
+    EXPECT_THAT(form.message(), HasSubstr(cause));
+    EXPECT_EQ(form.focus(), field);
+    EXPECT_FALSE(find("Dialog"));
+    EXPECT_FALSE(fs::exists(report));
+  };
+  form.perform({{"Combo2", "C22"}, {"Text6", ""}});
+  expectFailure("找不到或无法打开：f:\\tavinewcode", "Text1");
+  typePaths();
+  expectFailure("“轴力放大系数”不能为空", "Text6");
+  form.perform({{"Text6", "1"}});
+  expectFailure("“桩身砼强度等级”不是列表中的选项", "Combo2");
+}
+
+TEST_F(PileReportWindow, TheDialogKeepsItsEmptyCaptionUntilItIsClosed) {
+  typePaths();
+  form.perform({{"Command1"}});
+  const Form dialog(find("Dialog"));
+  EXPECT_EQ(dialog->windowTitle(), "");
+  dialog.perform({{"OKButton"}});
+
+  const Form pile = open("menu9");
+  pile.perform({{"Command1"}});
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->windowTitle(), "");
+
+  dialog.close();
+  pile.perform({{"Command1"}});
+  EXPECT_EQ(Form(find("Dialog"))->windowTitle(), "参数错误");
+}
+
+}  // namespace
+}  // namespace ostrane

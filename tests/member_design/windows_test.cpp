@@ -1,0 +1,198 @@
+#include "support/desk.h"
+
+namespace ostrane {
+namespace {
+
+using FlexureWindow = Desk;
+using ShearWindow = Desk;
+using CrackWidthWindow = Desk;
+using DeflectionWindow = Desk;
+using CarbonFibreWindow = Desk;
+
+// clang-format off
+TEST_F(FlexureWindow, Designs) {
+  check("menu1", "Command3", {
+    {"presets", {}, {{"Text1", "1769.47366001544"}, {"Text4", ""}}},
+    {"just under balanced", {{"Combo4", "203"}}, {{"Text1", "1811.99101530123"}}},
+    {"just over", {{"Command3"}, {"Combo4", "203.1"}}, {{"Text1", "0"}, {"Text4", "超筋"}}},
+    {"no real root", {{"Combo4", "300"}}, {{"Text1", "0"}, {"Text4", "超筋"}}},
+    {"negative moment", {{"Combo4", "-50"}}, {{"Text1", "-309.12819929241"}}},
+    {"within the flange", {{"Option2"}, {"Combo7", "600"}, {"Combo6", "100"}},
+     {{"Text1", "1392.55745708324"}}},
+    {"into the web", {{"Option2"}, {"Combo7", "600"}, {"Combo6", "100"}, {"Combo4", "300"}},
+     {{"Text1", "2192.26847149265"}}},
+    {"compression steel", {{"Check1"}, {"Text2", "300"}, {"Combo4", "100"}},
+     {{"Text1", "694.444444444444"}, {"Text4", ""}}},
+    {"hidden flange and compression steel do not count",
+     {{"Check1"}, {"Text2", "300"}, {"Check1"}, {"Option2"}, {"Combo7", "600"}, {"Option1"}},
+     {{"Text1", "1769.47366001544"}}},
+    {"a hidden field is still read", {{"Option3"}, {"Text5", ""}, {"Option4"}},
+     {{"Text1", "0"}, {"Message", "结果未更新：“受拉钢筋面积(mm)”不能为空（此项现已隐藏）"}}},
+    {"zero width", {{"Combo2", "0.5"}}, {{"Message", "结果未更新：“截面宽度(mm)”不能为零"}}},
+  });
+}
+
+TEST_F(FlexureWindow, Checks) {
+  const auto tee = [](const char* As) {
+    return Steps{{"Option3"}, {"Option2"}, {"Combo7", "600"}, {"Combo6", "100"}, {"Text5", As}};
+  };
+  check("menu1", "Command3", {
+    {"rectangle", {{"Option3"}, {"Text5", "1500"}}, {{"Text3", "179.015625"}, {"Text1", "0"}}},
+    {"light steel", {{"Option3"}, {"Text5", "300"}}, {{"Text3", "44.240625"}}},
+    {"compression steel", {{"Option3"}, {"Text5", "300"}, {"Check1"}, {"Text2", "300"}},
+     {{"Text3", "43.2"}, {"Text4", ""}}},
+    {"over-reinforced", {{"Option3"}, {"Text5", "3000"}}, {{"Text3", "0"}, {"Text4", "超筋"}}},
+    {"within the flange", tee("1500"), {{"Text3", "214.171875"}}},
+    {"into the web", tee("2500"), {{"Text3", "332.165625"}}},
+  });
+}
+
+TEST_F(FlexureWindow, HandsOverToAHiddenCrackWidthWindow) {
+  const Example examples[] = {
+    {"design", {{"Combo1", "C20"}},
+     {{"Combo6", "160"}, {"Combo9", "1769.47366001544"}, {"Combo2", "200"}, {"Combo3", "515"},
+      {"Text1", "0"}}},
+    {"over-reinforced", {{"Combo4", "2500"}, {"Combo1", "C25"}},
+     {{"Combo6", "2000"}, {"Combo9", "0"}, {"Combo1", "C25"}}},
+    {"the flange's width", {{"Option2"}, {"Combo7", "600"}, {"Combo6", "100"}}, {{"Combo2", "600"}}},
+    {"check", {{"Option3"}, {"Text5", "1500"}}, {{"Combo6", "160"}, {"Combo9", "1500"}}},
+  };
+  for (const auto& [what, steps, shown] : examples) {
+    SCOPED_TRACE(what);
+    const Form flexure = open("menu1");
+    flexure.perform(steps);
+    flexure.perform({{"Command3"}});
+    EXPECT_TRUE(Form(find("Form3"))->isHidden());
+    const Form crack = open("menu3");
+    crack.expect(shown);
+    crack.close();
+    flexure.close();
+  }
+  open("menu1").perform({{"Combo1", "C85"}, {"Command3"}});
+  EXPECT_FALSE(find("Form3")) << "a failure hands nothing over";
+}
+
+TEST_F(FlexureWindow, ShowsTheFieldsOfItsMode) {
+  const Form form = open("menu1");
+  const auto visible = [&] {
+    std::string names;
+    for (const char* name : {"Combo4", "Label4", "Text1", "Text5", "Label12", "Text3", "Text2",
+                             "Combo7", "Combo6"}) {
+      if (form.control(name)->isVisible()) names.append(name).append(" ");
+    }
+    return names;
+  };
+  EXPECT_EQ(visible(), "Combo4 Label4 Text1 ");
+  form.perform({{"Option3"}, {"Check1"}});
+  EXPECT_EQ(visible(), "Text5 Label12 Text3 Text2 ");
+  form.perform({{"Option4"}, {"Check1"}, {"Option2"}});
+  EXPECT_EQ(visible(), "Combo4 Label4 Text1 Combo7 Combo6 ");
+}
+
+TEST_F(ShearWindow, Examples) {
+  check("menuxi", "Command1", {
+    {"presets", {}, {{"Text1", "63.3212121212121"}}},
+    {"concrete alone carries the force", {{"Combo6", "93"}}, {{"Text1", "构造配箍"}}},
+    {"the area would be negative", {{"Combo3", "1000"}}, {{"Text1", "构造配箍"}}},
+    {"at the limit", {{"Combo6", "264"}}, {{"Text1", "173.866666666667"}}},
+    {"over the limit", {{"Combo6", "264.01"}}, {{"Text1", "截面过小"}}},
+    {"slender", {{"Combo2", "120"}, {"Combo3", "600"}}, {{"Text1", "84.0533333333333"}}},
+    {"slender, over the limit", {{"Combo3", "1100"}, {"Combo6", "450"}}, {{"Text1", "截面过小"}}},
+    {"unlisted grade", {{"Combo1", "C85"}},
+     {{"Text1", "0"}, {"Message", "结果未更新：“混凝土强度等级”不是列表中的选项"}}},
+    {"no height", {{"Combo3", "-1"}}, {{"Message", "结果未更新：“截面高度(mm)”必须大于零"}}},
+  });
+}
+
+TEST_F(CrackWidthWindow, Examples) {
+  check("menu3", "Command1", {
+    {"presets", {}, {{"Text1", "0.542"}}},
+    {"plain bars", {pick("Combo8", "光面钢筋")}, {{"Text1", "0.719"}}},
+    {"eccentric tension", {pick("Combo7", "偏心受拉")}, {{"Text1", "0.619"}}},
+    {"axial tension", {pick("Combo7", "轴心受拉")}, {{"Text1", "0.696"}}},
+    {"concrete", {pick("Combo1", "C30")}, {{"Text1", "0.51"}}},
+    {"steel", {pick("Combo4", "HPB235")}, {{"Text1", "0.516"}}},
+    {"cover raised", {{"Combo10", "10"}}, {{"Text1", "0.542"}, {"Combo10", "10"}}},
+    {"cover cut", {{"Combo10", "70"}}, {{"Text1", "0.831"}, {"Combo10", "70"}}},
+    {"ratio raised, psi cut", {{"Combo9", "200"}}, {{"Text1", "3.917"}}},
+    {"psi raised", {{"Combo6", "20"}}, {{"Text1", "0.016"}}},
+    {"negative moment", {{"Combo6", "-150"}}, {{"Text1", "-0.586"}}},
+    {"no clamp hides a zero moment", {{"Combo6", "0"}},
+     {{"Message", "结果未更新：“弯矩标准值(KN.M)”不能为零"}}},
+  });
+}
+
+TEST_F(DeflectionWindow, Examples) {
+  const auto shows = [](const char* f, const char* Bs, const char* B) {
+    return Texts{{"Text1", f}, {"Text2", Bs}, {"Text3", B}};
+  };
+  check("menu4", "Command1", {
+    {"presets", {}, shows("0.008", "5.675328E+13", "3.243045E+13")},
+    {"cantilever", {{"Option1"}}, shows("0.0771", "5.675328E+13", "3.243045E+13")},
+    {"propped", {{"Option3"}}, shows("0.0033", "5.675328E+13", "3.243045E+13")},
+    {"fixed", {{"Option4"}}, shows("0.0016", "5.675328E+13", "3.243045E+13")},
+    {"long span", {{"Combo5", "6000"}}, shows("19.312", "3.05833E+13", "1.747617E+13")},
+    {"ratio raised", {{"Combo9", "300"}, {"Combo5", "5000"}},
+     shows("24.2437", "1.174867E+13", "6.713526E+12")},
+    {"psi cut", {{"Combo9", "300"}, {"Combo5", "5000"}, {"Option1"}},
+     shows("255.5184", "1.070128E+13", "6.115019E+12")},
+    {"loads that cancel", {{"Combo7", "-10"}},
+     {{"Text2", "0"}, {"Message", "结果未更新：恒荷载与活荷载之和不能为零"}}},
+  });
+}
+
+TEST_F(CarbonFibreWindow, RefreshesTheSheetArea) {
+  check("menutjw", nullptr, {
+    {"not at the start", {}, {{"Text9", "111"}}},
+    {"on an edit of the thickness", {{"Text11", "0.111"}}, {{"Text9", "55.5"}}},
+    {"on a pick", {pick("Combo6", "3")}, {{"Text9", "166.5"}}},
+    {"not on typed plies or width", {{"Combo6", "3"}, {"Combo2", "400"}}, {{"Text9", "111"}}},
+    {"with an unrounded width", {{"Combo2", "500.5"}, pick("Combo6", "1")}, {{"Text9", "55.5555"}}},
+  });
+}
+
+TEST_F(CarbonFibreWindow, Flexure) {
+  check("menutjw", "Command3", {
+    {"presets", {},
+     {{"Text21", "0.0012"}, {"Text13", "7.2972972972973"}, {"Text10", "405"}, {"Text12", "0.007"},
+      {"Text4", ""}, {"Combo4", "1097.29050535625"}, {"Text3", "1084.1277486911"}}},
+    {"given area", {{"Command3"}, {"Check1"}},
+     {{"Text10", "405"}, {"Text12", "0.011"}, {"Combo4", "916.878990428554"}}},
+    {"no initial moment", {{"Text20", "0"}},
+     {{"Text21", "0"}, {"Text12", "0.008"}, {"Combo4", "1127.33759387311"}}},
+    {"thick sheet", {{"Combo6", "7"}, {"Text11", "0.167"}},
+     {{"Text13", "6.4356029206514"}, {"Text10", "537.372843874392"},
+      {"Combo4", "1152.66196405281"}}},
+    {"weak sheet", {{"Text7", "2000"}}, {{"Text10", "607.5"}}},
+    {"the sheet reaches its limit", {{"Command3"}, {"Text5", "4000"}, {"Text1", "3000"}},
+     {{"Combo4", "671.086466165414"}, {"Text12", "0.01"}}},
+    {"more steel than needed, after an over-reinforced beam",
+     {{"Text5", "12000"}, {"Command3"}, {"Text5", "4000"}},
+     {{"Text10", "-75"}, {"Text13", "-1.35135135135135"}, {"Text3", "662.607329842932"},
+      {"Text4", ""}}},
+    {"over-reinforced", {{"Command3"}, {"Text5", "12000"}},
+     {{"Text4", "超筋"}, {"Text3", "0"}, {"Text10", "1125"}, {"Text13", "20.2702702702703"},
+      {"Text12", "0.005"}}},
+  });
+}
+
+TEST_F(CarbonFibreWindow, Shear) {
+  const auto shows = [](const char* area, const char* plies) {
+    return Texts{{"Text17", area}, {"Text16", "230.625"}, {"Text18", plies}};
+  };
+  check("menutjw", "Command4", {
+    {"presets", {{"Text19", "not read"}}, shows("0.2954307", "5.32307495941987")},
+    {"load at the support", {{"Check2"}}, shows("0.4353715", "7.84453185828956")},
+    {"load nearby", {{"Check2"}, {"Text19", "1500"}}, shows("0.3357964", "6.05038640735386")},
+    {"load far off", {{"Check2"}, {"Text19", "9000"}}, shows("0.2954307", "5.32307495941987")},
+    {"U strips", {pick("Combo8", "U形粘贴")}, {{"Text17", "0.3475655"}}},
+    {"side strips", {pick("Combo8", "侧面粘贴")}, {{"Text17", "0.4220438"}}},
+    {"only the plies need strips", {{"Combo9", "0"}},
+     {{"Text17", "0.2954307"}, {"Text16", "230.625"}, {"Text18", "0"},
+      {"Message", "结果未更新：“碳纤维条带宽度(mm)”不能为零"}}},
+  });
+}
+// clang-format on
+
+}  // namespace
+}  // namespace ostrane
