@@ -5,6 +5,13 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# For what is slow to build, and the same in every checkout.
+export cache=${XDG_CACHE_HOME:-$HOME/.cache}/ostrane
+
+# In a cross-build, Qt's own tools (moc, rcc) must run on this machine, so they are Debian's.
+# shellcheck disable=SC2034 # used by the Windows scripts
+host_qt=(-DQT_HOST_PATH=/usr "-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(uname -m)-linux-gnu/cmake")
+
 die() {
   echo "$*" >&2
   exit 1
@@ -32,9 +39,9 @@ need_build_tools() {
   need g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins fonts-wqy-microhei
 }
 
-# A screen without a monitor, a window manager for it, and hands to work it.
-need_virtual_desktop() {
-  need xvfb xauth openbox xdotool
+need_test_tools() {
+  need_build_tools
+  need libgtest-dev libgmock-dev locales xvfb xauth openbox xdotool xclip
 }
 
 # Prints what a command says only if it fails.

@@ -21,7 +21,7 @@ class Typewriter {
 
   /// A sign or a blank, the digits without a zero before the point, and a blank: " .3 ".
   Typewriter& number(std::size_t column, double value) {
-    std::string item = (value < 0 ? "" : " ") + numberText(value) + ' ';
+    std::string item = std::string(value < 0 ? "" : " ").append(numberText(value)) + ' ';
     if (item.compare(1, 2, "0.") == 0) item.erase(1, 1);
     return text(column, std::wstring(item.begin(), item.end()));
   }
