@@ -15,8 +15,8 @@
 #include <fstream>
 #include <vector>
 
-#include "foundations/files.h"
 #include "foundations/pile_report.h"
+#include "foundations/replace_file.h"
 #include "shell/main_window.h"
 #include "support/report_files.h"
 

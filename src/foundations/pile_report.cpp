@@ -6,8 +6,8 @@
 
 #include "foundations/analysis_file.h"
 #include "foundations/code_page.h"
-#include "foundations/files.h"
 #include "foundations/pile_sizing.h"
+#include "foundations/replace_file.h"
 #include "foundations/report_layout.h"
 
 namespace ostrane {

@@ -118,15 +118,15 @@ TEST_F(PileReport, ABadReportPathChangesNothing) {
   expectHarmlessFailure("目录不存在", directory / "missing" / "report");
   expectHarmlessFailure("不是普通文件", directory / "sub");
   expectHarmlessFailure("不能为空", "");
-}
-
-#ifdef _WIN32
-TEST_F(PileReport, AReadOnlyReportOrAnotherSpellingOfTheInputChangesNothing) {
-  expectHarmlessFailure("本身", directory / "wdcnl.out");
-  expectHarmlessFailure("本身", directory / "WDCNL.OUT.");
   fs::permissions(report, fs::perms::owner_read);
   expectHarmlessFailure("只读", report);
   fs::permissions(report, fs::perms::all);
+}
+
+#ifdef _WIN32
+TEST_F(PileReport, AnotherSpellingOfTheInputChangesNothing) {
+  expectHarmlessFailure("本身", directory / "wdcnl.out");
+  expectHarmlessFailure("本身", directory / "WDCNL.OUT.");
 }
 #else
 TEST_F(PileReport, ADriveLetterIsNoFileName) { expectHarmlessFailure("驱动器", "f:\\dd.OUT"); }

@@ -55,6 +55,7 @@ std::vector<std::string> exampleLines() {
 
 std::string exampleReport() {
   // The bytes are spelled out, so that they owe nothing to the converter under test.
+  // NOLINTBEGIN(bugprone-suspicious-missing-comma)
   return joined({
       "                             \xC7\xB6 \xD1\xD2 \xD7\xAE \xBC\xC6 \xCB\xE3",  // 嵌岩桩计算
       "\xB5\xA5\xD6\xE1\xBF\xB9\xD1\xB9\xC7\xBF\xB6\xC8\xB1\xEA\xD7\xBC\xD6\xB5:  5000             "
@@ -77,6 +78,7 @@ std::string exampleReport() {
       " 2             -4567.8          1971            2000             747 ",
       " 1             -800             825             900              313 ",
   });
+  // NOLINTEND(bugprone-suspicious-missing-comma)
 }
 
 std::string joined(const std::vector<std::string>& lines, const std::string& lineEnd) {

@@ -1,4 +1,4 @@
-#include "foundations/files.h"
+#include "foundations/replace_file.h"
 
 #include <random>
 #include <string>
@@ -29,6 +29,9 @@ std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
   const fs::file_status earlier = fs::status(path, error);
   if (fs::exists(earlier) && !fs::is_regular_file(earlier)) {
     return std::make_error_code(std::errc::is_a_directory);
+  }
+  if (fs::exists(earlier) && (earlier.permissions() & fs::perms::owner_write) == fs::perms::none) {
+    return std::make_error_code(std::errc::permission_denied);
   }
   const fs::path target = fs::exists(earlier) ? fs::canonical(path, error) : path;
   if (target.empty()) return error;
