@@ -9,25 +9,37 @@ namespace {
 
 constexpr int pathRole = Qt::UserRole;
 constexpr int depthRole = Qt::UserRole + 1;
+constexpr int openRole = Qt::UserRole + 2;
 
-/// Shifts each row by its depth. Leading blanks would spoil finding a row by typing its name.
-class IndentingDelegate : public QStyledItemDelegate {
+/// Shifts each row by its depth, behind an arrow that tells whether the directory is open. Folder
+/// icons would load the desktop's icon theme, which takes longer than making the whole window.
+class TreeRowDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    QStyleOptionViewItem shifted = option;
-    shifted.rect.adjust(indentOf(index), 0, 0, 0);
-    QStyledItemDelegate::paint(painter, shifted, index);
+    QStyleOptionViewItem name = option;
+    name.rect.adjust(indentOf(index), 0, 0, 0);
+    QStyledItemDelegate::paint(painter, name, index);
+
+    QStyleOptionViewItem arrow = option;
+    arrow.rect = {name.rect.left() - arrowWidth, name.rect.top(), arrowWidth, name.rect.height()};
+    const bool isOpen = index.data(openRole).toBool();
+    option.widget->style()->drawPrimitive(
+        isOpen ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowRight, &arrow, painter);
   }
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return QStyledItemDelegate::sizeHint(option, index) + QSize(indentOf(index), 0);
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(indentOf(index), 4);
   }
 
  private:
-  static int indentOf(const QModelIndex& index) { return 8 * index.data(depthRole).toInt(); }
+  static constexpr int arrowWidth = 14;
+
+  static int indentOf(const QModelIndex& index) {
+    return arrowWidth + 8 * index.data(depthRole).toInt();
+  }
 };
 
 /// The root first, the directory itself last.
@@ -40,7 +52,7 @@ QList<QDir> wayDownTo(QDir directory) {
 }  // namespace
 
 DirectoryList::DirectoryList(QWidget* parent) : QListWidget(parent) {
-  setItemDelegate(new IndentingDelegate(this));
+  setItemDelegate(new TreeRowDelegate(this));
   connect(this, &QListWidget::itemActivated, this,
           [this](const QListWidgetItem* item) { open(item->data(pathRole).toString()); });
   if (!open(QDir::currentPath())) open(QDir::rootPath());
@@ -51,15 +63,13 @@ bool DirectoryList::open(const QString& path) {
   if (!directory.isReadable()) return false;
   clear();
 
-  const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
   for (const QDir& step : wayDownTo(directory)) {
     const QString name = step.isRoot() ? QDir::toNativeSeparators(step.path()) : step.dirName();
-    addDirectory(name, step.path(), count(), openIcon);
+    addDirectory(name, step.path(), count(), true);
   }
   const int depth = count();
-  const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
   for (const QString& name : directory.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    addDirectory(name, directory.filePath(name), depth, closedIcon);
+    addDirectory(name, directory.filePath(name), depth, false);
   }
   setCurrentRow(depth - 1);
   scrollToItem(item(std::max(depth - 2, 0)), PositionAtTop);  // keeps the way up in view
@@ -70,9 +80,9 @@ bool DirectoryList::open(const QString& path) {
 
 QSize DirectoryList::sizeHint() const { return QSize(9, 9) * fontMetrics().height(); }
 
-void DirectoryList::addDirectory(const QString& name, const QString& path, int depth,
-                                 const QIcon& icon) {
-  auto* item = new QListWidgetItem(icon, name);
+void DirectoryList::addDirectory(const QString& name, const QString& path, int depth, bool isOpen) {
+  auto* item = new QListWidgetItem(name);
+  item->setData(openRole, isOpen);
   item->setData(pathRole, path);
   item->setData(depthRole, depth);
   addItem(item);

@@ -22,7 +22,7 @@ class DirectoryList : public QListWidget {
   void opened(const QString& path);
 
  private:
-  void addDirectory(const QString& name, const QString& path, int depth, const QIcon& icon);
+  void addDirectory(const QString& name, const QString& path, int depth, bool isOpen);
 };
 
 }  // namespace ostrane
