@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <filesystem>
 #include <string>
@@ -118,6 +119,10 @@ void PileReportWindow::calculate() {
 void PileReportWindow::announceFailure() {
   auto* box = new QMessageBox(QMessageBox::Warning, "Ostrane", "文件不存在", QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+    // Qt would make it too narrow for its own title.
+    grid->setColumnMinimumWidth(grid->columnCount() - 1, 10 * fontMetrics().height());
+  }
   box->show();
 }
 
