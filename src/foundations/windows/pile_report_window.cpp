@@ -40,14 +40,14 @@ PileReportWindow::PileReportWindow()
   page.note({"Label8", "(参照重庆市建筑地基基础规范DB/5001-1997)"});
 
   Panel files = page.group(2);
-  Panel input = files.group();
+  Panel input = files.column(0);
   analysisDirectory_ =
       input.text("Text1", {"Label1", "WDCNL.OUT文件所在目录", Label::above}, "f:\\tavinewcode")
           ->holds(quantity::analysisFile)
           ->fits(Room::doubleResult);
   addBrowser(input, "Drive1", "Dir1", analysisDirectory_, "");
 
-  Panel output = files.group();
+  Panel output = files.column(1);
   reportFile_ =
       output.text("Text2", {"label2", "计算结果文件保存目录", Label::above}, "f:\\dd.OUT")
           ->holds(quantity::reportFile)
