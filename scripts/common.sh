@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # For what is slow to build, and the same in every checkout.
-export cache=${XDG_CACHE_HOME:-$HOME/.cache}/ostrane
+# shellcheck disable=SC2034 # used by the Windows scripts
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/ostrane
 
 # In a cross-build, Qt's own tools (moc, rcc) must run on this machine, so they are Debian's.
 # shellcheck disable=SC2034 # used by the Windows scripts

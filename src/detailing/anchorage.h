@@ -12,7 +12,7 @@ namespace quantity {
 inline constexpr Quantity barType{"钢筋类型"};
 }
 
-using BarType = std::string_view;  ///< a name in barTypes
+using BarType = std::string;  ///< a name in barTypes
 
 /// The shape factor α.
 inline constexpr Choice<double> barTypes[] = {
@@ -32,7 +32,9 @@ struct AnchorageCorrections {
 };
 
 struct AnchoredBar {
-  std::string steel, grade, barType, seismicGrade;
+  std::string steel, grade;
+  BarType barType;
+  std::string seismicGrade;
   AnchorageCorrections corrections;
   double d;  ///< mm
   double r;  ///< steel required over steel provided

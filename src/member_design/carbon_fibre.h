@@ -60,7 +60,7 @@ struct FlexuralStrengthening {
 
 FlexuralStrengthening flexuralStrengthening(const BeamShortOfSteel& beam);
 
-using BondingForm = std::string_view;  ///< a name in bondingForms
+using BondingForm = std::string;  ///< a name in bondingForms
 
 /// The factor ψ on the strips' strength.
 inline constexpr Choice<double> bondingForms[] = {
@@ -78,7 +78,7 @@ struct BeamShortOfStirrups {
   double AsvRequired, AsvProvided;  ///< per metre of beam
   std::optional<double> a;          ///< from the support to a concentrated load, if there is one
   double ffk, Ef;
-  std::string bondingForm;
+  BondingForm bondingForm;
   FibreStrips strips;
 };
 

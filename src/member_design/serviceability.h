@@ -20,8 +20,8 @@ inline constexpr Quantity barSurface{"钢筋类别"};
 inline constexpr Quantity span{"梁跨度"};
 }  // namespace quantity
 
-using MemberType = std::string_view;  ///< a name in memberTypes
-using BarSurface = std::string_view;  ///< a name in barSurfaces
+using MemberType = std::string;  ///< a name in memberTypes
+using BarSurface = std::string;  ///< a name in barSurfaces
 
 /// The member factor αcr.
 inline constexpr Choice<float> memberTypes[] = {
@@ -40,7 +40,8 @@ struct CrackedMember {
   float b, h0;
   std::string steel;
   float d, Mk;
-  std::string memberType, barSurface;
+  MemberType memberType;
+  BarSurface barSurface;
   float As, c;
 };
 
