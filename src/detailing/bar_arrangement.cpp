@@ -9,7 +9,7 @@ namespace ostrane {
 namespace {
 
 float singleBarArea(float d) {
-  const float a1 = toSingle(barArea(d), quantity::barDiameter);
+  const float a1 = toSingle(circleArea(d), quantity::barDiameter);
   requireNonZero(a1, quantity::barDiameter);
   return a1;
 }
@@ -19,8 +19,6 @@ bool agrees(float shown, float exact, float tolerance) {
 }
 
 }  // namespace
-
-double barArea(double d) { return d * pi * d / 4; }
 
 float barsPerLayer(float d, float b, Layer layer) {
   const float s = layer == Layer::top ? std::max(toSingle(1.5 * d), 30.0F) : std::max(d, 25.0F);

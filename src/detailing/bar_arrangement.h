@@ -16,8 +16,6 @@ inline constexpr Quantity barCount{"总根数"};
 inline constexpr Quantity beamWidth{"梁宽"};
 }  // namespace quantity
 
-double barArea(double d);
-
 enum class Layer {
   top,     ///< bars at least 1.5 d and 30 mm apart
   bottom,  ///< bars at least d and 25 mm apart

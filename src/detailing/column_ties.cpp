@@ -35,7 +35,7 @@ float providedRatio(const TiedColumn& column) {
   const double B = column.B;
   const double coreH = coreSide(H, column.d, quantity::columnLength);
   const double coreB = coreSide(B, column.d, quantity::columnWidth);
-  const double Ad = pi * column.d * column.d / 4;
+  const double Ad = circleArea(column.d);
   return toSingle(((B - 25) * column.n1 + (H - 25) * column.n2) * Ad / column.s / coreH / coreB);
 }
 

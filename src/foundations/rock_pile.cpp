@@ -35,7 +35,7 @@ void rockPileCapacity(double frk, std::int16_t pileDiameter, double socketDepth,
   const double hr = socketDepth / 1000;
   const double L = straightLength;
 
-  const double A = d * pi * d / 4 + d * L;
+  const double A = circleArea(d) + d * L;
   const double U = d * pi + 2 * L;
   const auto [zetaS, zetaP] = socketCoefficients(hr / d);
   capacity = checked(0.9 * psi * (zetaS * frk * U * hr + zetaP * frk * A) / gamma0);
@@ -46,6 +46,7 @@ void rockPileDiameter(double frk, double& pileDiameter, double socketRatio,
   const auto [psi, gamma0] = safetyGradeFactors(safetyGrade);
   requireNonZero(frk, quantity::rockStrength);
   requireNotNegative(socketRatio, quantity::socketRatio);
+  // Opposite signs leave no root: blame whichever of the two is negative.
   if (axialForce > 0) requirePositive(frk, quantity::rockStrength);
   if (frk > 0) requireNotNegative(axialForce, quantity::axialForce);
 

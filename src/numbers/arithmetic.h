@@ -35,5 +35,6 @@ std::int32_t toInt32(double value, Quantity quantity = intermediateValue);
 std::int16_t toInt16(double value, Quantity quantity = intermediateValue);
 
 constexpr double square(double value) { return value * value; }
+constexpr double circleArea(double d) { return d * pi * d / 4; }
 
 }  // namespace ostrane

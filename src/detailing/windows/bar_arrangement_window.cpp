@@ -5,6 +5,7 @@
 #include "detailing/bar_arrangement.h"
 #include "forms/lists.h"
 #include "forms/twips.h"
+#include "numbers/arithmetic.h"
 #include "numbers/number_text.h"
 
 namespace ostrane {
@@ -82,7 +83,7 @@ void BarArrangementWindow::gganjin(const std::string& dia, const std::string& wi
     const float b = readSingle(width, quantity::beamWidth);
     if (d == 0 || b == 0) return;
     barsPerLayer_->show(barsPerLayer(d, b, topBars == topLayer ? Layer::top : Layer::bottom));
-    barArea_->show(barArea(d));
+    barArea_->show(circleArea(d));
   });
 }
 
