@@ -42,14 +42,13 @@ class TreeRowDelegate : public QStyledItemDelegate {
   }
 };
 
-/// The root first, the directory itself last.
+}  // namespace
+
 QList<QDir> wayDownTo(QDir directory) {
   QList<QDir> way{directory};
   while (!directory.isRoot() && directory.cdUp()) way.prepend(directory);
   return way;
 }
-
-}  // namespace
 
 DirectoryList::DirectoryList(QWidget* parent) : QListWidget(parent) {
   setItemDelegate(new TreeRowDelegate(this));

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QDir>
 #include <QListWidget>
 
 namespace ostrane {
+
+/// The root first, the directory itself last.
+QList<QDir> wayDownTo(QDir directory);
 
 /// Shows the way from the root down to one directory, and that directory's subdirectories.
 /// A double click or Enter opens any of them. It starts in the current directory.

@@ -24,12 +24,13 @@ std::filesystem::path pathOf(const QString& text) {
 
 /// The place in the list of the innermost drive that holds the current directory.
 int currentDrive(const QList<Drive>& drives) {
-  for (QDir directory = QDir::current();;) {
+  int innermost = -1;
+  for (const QDir& step : wayDownTo(QDir::current())) {
     for (int drive = 0; drive < drives.size(); ++drive) {
-      if (directory == QDir(drives[drive].root)) return drive;
+      if (step == QDir(drives[drive].root)) innermost = drive;
     }
-    if (directory.isRoot() || !directory.cdUp()) return -1;
   }
+  return innermost;
 }
 
 }  // namespace
