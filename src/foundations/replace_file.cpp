@@ -26,15 +26,15 @@ std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
   if (hasForeignDriveLetter(path)) return std::make_error_code(std::errc::no_such_device);
 
   std::error_code error;
-  const fs::file_status earlier = fs::status(path, error);
-  if (fs::exists(earlier) && !fs::is_regular_file(earlier)) {
-    return std::make_error_code(std::errc::is_a_directory);
+  fs::path target = path;
+  if (const fs::file_status earlier = fs::status(path, error); fs::exists(earlier)) {
+    if (!fs::is_regular_file(earlier)) return std::make_error_code(std::errc::is_a_directory);
+    if ((earlier.permissions() & fs::perms::owner_write) == fs::perms::none) {
+      return std::make_error_code(std::errc::permission_denied);
+    }
+    if (fs::is_symlink(path, error)) target = fs::canonical(path, error);
+    if (error) return error;
   }
-  if (fs::exists(earlier) && (earlier.permissions() & fs::perms::owner_write) == fs::perms::none) {
-    return std::make_error_code(std::errc::permission_denied);
-  }
-  const fs::path target = fs::exists(earlier) ? fs::canonical(path, error) : path;
-  if (target.empty()) return error;
 
   const fs::path draft = draftBeside(target);
   error = writeNewFile(draft, bytes);
