@@ -6,8 +6,7 @@
 
 namespace ostrane {
 
-TitlePicture::TitlePicture()
-    : picture_(new QWidget(this)), title_(new QLabel("Ostrane", picture_)) {
+TitlePicture::TitlePicture() : picture_(new QWidget(this)) {
   setBackgroundRole(QPalette::Dark);
   setAutoFillBackground(true);
 
@@ -15,10 +14,11 @@ TitlePicture::TitlePicture()
   picture_->setBackgroundRole(QPalette::Window);
   picture_->setAutoFillBackground(true);
 
-  title_->setObjectName("Label1");
-  title_->setFont(QFont("黑体", 42, QFont::Normal));
-  title_->move(twips(360), twips(840));
-  title_->resize(title_->sizeHint().expandedTo(twips(6375, 1215)));
+  auto* title = new QLabel("Ostrane", picture_);
+  title->setObjectName("Label1");
+  title->setFont(QFont("黑体", 42, QFont::Normal));
+  title->move(twips(360), twips(840));
+  title->resize(title->sizeHint().expandedTo(twips(6375, 1215)));
 }
 
 QSize TitlePicture::sizeHint() const { return twips(6840, 3480); }

@@ -17,7 +17,6 @@ class TitlePicture : public QWidget {
 
  private:
   QWidget* picture_;
-  QWidget* title_;
 };
 
 }  // namespace ostrane
