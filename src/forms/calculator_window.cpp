@@ -43,11 +43,12 @@ Panel CalculatorWindow::body(int columns) {
   return {controls_, grid, columns};
 }
 
-QWidget* CalculatorWindow::calculateButton(const char* name, Calculation calculation) {
+QWidget* CalculatorWindow::calculateButton(const char* name, Calculation calculation,
+                                           const QString& results) {
   auto* button = new QPushButton("计算", controls_);
   button->setObjectName(name);
   connect(button, &QPushButton::clicked, this,
-          [this, run = std::move(calculation)] { attempt(run, Trigger::click); });
+          [this, run = std::move(calculation), results] { runOnClick(run, results); });
   return button;
 }
 
@@ -63,22 +64,38 @@ void CalculatorWindow::addButtons(Panel panel, Calculation calculation) {
   panel.add(exitButton("Command2"));
 }
 
-void CalculatorWindow::recalculate(const Calculation& calculation) {
-  attempt(calculation, Trigger::edit);
+void CalculatorWindow::runOnClick(const Calculation& calculation, const QString& results) {
+  const auto neverSkipped = [&] {
+    calculation();
+    return Outcome::done;
+  };
+  attempt(neverSkipped, results, Trigger::click);
 }
 
-void CalculatorWindow::attempt(const Calculation& calculation, Trigger trigger) {
-  // Cleared first, not last: a write may set off another calculation, whose failure must stay.
-  message_->say({});
+void CalculatorWindow::recalculate(const Recalculation& calculation, const QString& results) {
+  attempt(calculation, results, Trigger::edit);
+}
+
+void CalculatorWindow::attempt(const Recalculation& calculation, const QString& results,
+                               Trigger trigger) {
+  const QList<Failure> earlier = failures_;
+  // Withdrawn first, not last: a write may set this calculation off again, and that may fail.
+  failures_.removeIf([&](const Failure& failure) { return failure.results == results; });
   try {
-    calculation();
+    if (calculation() == Outcome::skipped) failures_ = earlier;
+    showLatestFailure();
   } catch (const CalculationError& error) {
     Field* culprit = fieldHolding(error.culprit());
-    message_->say("结果未更新：" + explain(error, culprit));
+    failures_.append({results, results + "未更新：" + explain(error, culprit)});
+    showLatestFailure();
     if (trigger == Trigger::edit) return;
     if (culprit && !culprit->widget()->isHidden()) culprit->focus();
     emit failed();
   }
+}
+
+void CalculatorWindow::showLatestFailure() {
+  message_->say(failures_.isEmpty() ? QString() : failures_.last().message);
 }
 
 Field* CalculatorWindow::fieldHolding(Quantity quantity) const {

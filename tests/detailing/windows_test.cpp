@@ -94,7 +94,22 @@ TEST_F(BarArrangementWindow, AreaAndCountFollowEachOther) {
     {"a coarse first count does not overwrite the typing", {{"Combo2", "32"}, {"Combo1", "1000"}},
      shows("1000", "1.243")},
     {"too small for a count", {{"Combo1", ".1"}},
-     {{"Combo1", ".1"}, {"Combo4", "0"}, {"Message", "结果未更新：“总根数”不能为零"}}},
+     {{"Combo1", ".1"}, {"Combo4", "0"}, {"Message", "面积根数未更新：“总根数”不能为零"}}},
+  });
+}
+
+TEST_F(BarArrangementWindow, AFailureStandsUntilItsCalculationSucceeds) {
+  const Step badWidth{"Combo3", "25o"}, badCount{"Combo4", "x"};
+  const Texts layerFailed{{"Message", "单排根数和单根面积未更新：“截面宽度”不是有效的数字"}};
+  const Texts exchangeFailed{{"Message", "面积根数未更新：“总根数”不是有效的数字"}};
+  check("menu7", nullptr, {
+    {"past the exchange", {badWidth, {"Combo1", "1000"}}, layerFailed},
+    {"past the layer", {badCount, {"Combo3", "250"}}, exchangeFailed},
+    {"a zero is no success", {badWidth, {"Combo3", "0"}}, layerFailed},
+    {"nor is an empty count", {badCount, {"Combo4", ""}}, exchangeFailed},
+    {"nor an empty area", {badCount, {"Combo1", ""}}, exchangeFailed},
+    {"the area mends a failure of the count", {{"Combo4", "0"}, {"Combo1", "1000"}},
+     {{"Combo4", "2.037"}, {"Message", ""}}},
   });
 }
 

@@ -44,6 +44,8 @@ struct Calculation {
   Names inputs;
   Names results;
   QStringList ignored = {};  ///< texts that write nothing and are no failure
+  const char* bystander =
+      nullptr;  ///< other results that an input sets off, and that may fail alone
 };
 
 void PrintTo(const Calculation& calculation, std::ostream* out) { *out << calculation.name; }
@@ -74,7 +76,8 @@ const Calculation calculations[] = {
   {"FibreShear", "menutjw", {{"Check2"}}, "Command4",
    {"Combo3", "Text6", "Text7", "Text8", "Text14", "Text15", "Text19", "Combo7", "Combo8"},
    {"Text16", "Text17"}},
-  {"FibreShearPlies", "menutjw", {}, "Command4", {"Combo9", "Combo10", "Text11"}, {"Text18"}},
+  {"FibreShearPlies", "menutjw", {}, "Command4", {"Combo9", "Combo10", "Text11"}, {"Text18"},
+   {}, "碳纤维面积"},
   {"ColumnTies", "menu6", {}, "Command1",
    {"Combo1", "Combo2", "Combo3", "Combo4", "Combo5", "Combo6", "Combo7", "Combo8", "Combo9",
     "Combo10", "Combo11"}, {"Text1", "Text2"}},
@@ -134,8 +137,13 @@ class BadInput : public Desk, public testing::WithParamInterface<Calculation> {
       EXPECT_TRUE(sound.match(result.c_str()).hasMatch()) << result;
       // A bar count or area cut down to 0 is written, and then itself refused.
       if (std::string_view(GetParam().entry) == "menu7" && result == "0") continue;
-      EXPECT_EQ(result == stale, !form.message().empty()) << result << ' ' << form.message();
+      EXPECT_EQ(result == stale, hasFailed()) << result << ' ' << form.message();
     }
+  }
+
+  bool hasFailed() const {
+    const char* bystander = GetParam().bystander;
+    return !form.message().empty() && !(bystander && form.message().starts_with(bystander));
   }
 
   const Form form = open(GetParam().entry);

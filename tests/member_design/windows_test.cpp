@@ -189,7 +189,30 @@ TEST_F(CarbonFibreWindow, Shear) {
     {"side strips", {pick("Combo8", "侧面粘贴")}, {{"Text17", "0.4220438"}}},
     {"only the plies need strips", {{"Combo9", "0"}},
      {{"Text17", "0.2954307"}, {"Text16", "230.625"}, {"Text18", "0"},
-      {"Message", "结果未更新：“碳纤维条带宽度(mm)”不能为零"}}},
+      {"Message", "抗剪加固的碳纤维层数未更新：“碳纤维条带宽度(mm)”不能为零"}}},
+  });
+}
+
+TEST_F(CarbonFibreWindow, AFailureStandsUntilItsCalculationSucceeds) {
+  const Step flexure{"Command3"}, shear{"Command4"};
+  const Step badSteel{"Text5", "9000x"}, badStirrups{"Text14", ""};
+  const Texts flexureFailed{{"Combo4", "1097.29050535625"},
+                            {"Message", "受弯计算结果未更新：“受拉钢筋面积(mm)”不是有效的数字"}};
+  check("menutjw", nullptr, {
+    {"past the shear", {flexure, badSteel, flexure, shear}, flexureFailed},
+    {"past the sheet area", {flexure, badSteel, flexure, {"Text11", "0.2"}}, flexureFailed},
+    {"the latest is shown", {badSteel, flexure, badStirrups, shear},
+     {{"Message", "抗剪加固结果未更新：“计算箍筋(mm)”不能为空"}}},
+    {"a repeated one is the latest", {flexure, badSteel, flexure, badStirrups, shear, flexure},
+     flexureFailed},
+    {"the earlier one comes back",
+     {flexure, badSteel, flexure, badStirrups, shear, {"Text14", "1500"}, shear}, flexureFailed},
+    {"the sheet area past the others",
+     {{"Combo2", ""}, pick("Combo6", "2"), {"Combo2", "500"}, flexure, shear},
+     {{"Message", "碳纤维面积未更新：“截面宽度(mm)”不能为空"}}},
+    {"all mended",
+     {badSteel, flexure, {"Combo9", "0"}, shear, {"Text5", "7200"}, {"Combo9", "100"}, flexure, shear},
+     {{"Message", ""}}},
   });
 }
 // clang-format on

@@ -9,6 +9,12 @@
 #include "numbers/number_text.h"
 
 namespace ostrane {
+namespace {
+
+constexpr const char* layerResults = "单排根数和单根面积";
+constexpr const char* exchangeResults = "面积根数";  // one calculation, in either direction
+
+}  // namespace
 
 BarArrangementWindow::BarArrangementWindow()
     : CalculatorWindow("ganjin", "钢筋排列计算", twips(4680, 3192)) {
@@ -59,32 +65,38 @@ void BarArrangementWindow::recalculateOnEdits() {
 }
 
 void BarArrangementWindow::manji(const std::string& area, const std::string& dia) {
-  recalculate([&] {
+  const auto update = [&] {
     const float d = readSingle(dia, quantity::barDiameter);
-    if (area.empty()) return;
+    if (area.empty()) return Outcome::skipped;
     const float A = readSingle(area, quantity::steelArea);
     if (const auto n = revisedBarCount(A, d, count_->single())) count_->show(*n);
-  });
+    return Outcome::done;
+  };
+  recalculate(update, exchangeResults);
 }
 
 void BarArrangementWindow::manji1(const std::string& count, const std::string& dia) {
-  recalculate([&] {
+  const auto update = [&] {
     const float d = readSingle(dia, quantity::barDiameter);
-    if (count.empty()) return;
+    if (count.empty()) return Outcome::skipped;
     const float n = readSingle(count, quantity::barCount);
     if (const auto A = revisedSteelArea(n, d, area_->single())) area_->show(*A);
-  });
+    return Outcome::done;
+  };
+  recalculate(update, exchangeResults);
 }
 
 void BarArrangementWindow::gganjin(const std::string& dia, const std::string& width,
                                    std::int16_t topBars) {
-  recalculate([&] {
+  const auto update = [&] {
     const float d = readSingle(dia, quantity::barDiameter);
     const float b = readSingle(width, quantity::beamWidth);
-    if (d == 0 || b == 0) return;
+    if (d == 0 || b == 0) return Outcome::skipped;
     barsPerLayer_->show(barsPerLayer(d, b, topBars == topLayer ? Layer::top : Layer::bottom));
     barArea_->show(circleArea(d));
-  });
+    return Outcome::done;
+  };
+  recalculate(update, layerResults);
 }
 
 }  // namespace ostrane

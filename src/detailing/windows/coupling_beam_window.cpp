@@ -25,6 +25,7 @@ void CouplingBeamWindow::gann() {
   recalculate([this] {
     area_->show(diagonalBraceArea(
         {.steel = steel_->choice(), .shear = shear_->single(), .angle = angle_->single()}));
+    return Outcome::done;
   });
 }
 

@@ -65,7 +65,8 @@ void CarbonFibreWindow::addFlexure(Panel flexure) {
 
   Panel foot = flexure.group(2);
   useGivenArea_ = foot.frame("Frame4", "").check("Check1", "按碳纤维量计算强度");
-  foot.add(calculateButton("Command3", [this] { calculateFlexure(); }));
+  foot.add(calculateButton(
+      "Command3", [this] { calculateFlexure(); }, "受弯计算结果"));
 }
 
 void CarbonFibreWindow::addSheet(Panel sheet) {
@@ -96,7 +97,8 @@ void CarbonFibreWindow::addShear(Panel shear) {
       steelGradeField(shear, "Combo7", {"Label27", "箍筋级别"})->holds(quantity::stirrupGrade);
   bondingForm_ = shear.list("Combo8", {"Label28", "加固形式"}, "封闭粘贴", namesIn(bondingForms))
                      ->holds(quantity::bondingForm);
-  shear.add(calculateButton("Command4", [this] { calculateShear(); }));
+  shear.add(calculateButton(
+      "Command4", [this] { calculateShear(); }, "抗剪加固结果"));
 
   stripWidth_ = shear.list("Combo9", {"Label29", "碳纤维条带宽度(mm)"}, "100", steps(100, 250, 50))
                     ->holds(quantity::stripWidth);
@@ -104,12 +106,14 @@ void CarbonFibreWindow::addShear(Panel shear) {
 }
 
 void CarbonFibreWindow::updateFibreArea() {
-  recalculate([this] {
+  const auto update = [this] {
     const double t = plyThickness_->number();
     const double n = plies_->number();
     const double b = width_->number();
     fibreArea_->show(fibreArea(t, n, b));
-  });
+    return Outcome::done;
+  };
+  recalculate(update, "碳纤维面积");
 }
 
 void CarbonFibreWindow::calculateFlexure() {
@@ -157,7 +161,7 @@ void CarbonFibreWindow::calculateShear() {
   });
   stripArea_->show(result.qf);
   stripShear_->show(result.kilonewtons());
-  stripPlies_->show(result.plies());
+  runOnClick([&] { stripPlies_->show(result.plies()); }, "抗剪加固的碳纤维层数");
 }
 
 }  // namespace ostrane
