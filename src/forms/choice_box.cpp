@@ -4,8 +4,8 @@
 
 namespace ostrane {
 
-ChoiceBox::ChoiceBox(const QStringList& items, QWidget* parent) : QComboBox(parent) {
-  setEditable(true);
+ChoiceBox::ChoiceBox(const QStringList& items, QWidget* parent)
+    : DropDownList(Typing::allowed, parent) {
   setCompleter(nullptr);
   setInsertPolicy(NoInsert);
   addItems(items);

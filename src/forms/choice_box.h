@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QComboBox>
+#include "forms/drop_down_list.h"
 
 namespace ostrane {
 
 /// An editable drop-down list that keeps exactly what is typed, and signals activated() only
 /// when the user picks an item.
-class ChoiceBox : public QComboBox {
+class ChoiceBox : public DropDownList {
  public:
   ChoiceBox(const QStringList& items, QWidget* parent);
 };

@@ -1,12 +1,12 @@
 #include "foundations/windows/pile_report_window.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <filesystem>
 #include <string>
 
+#include "forms/drop_down_list.h"
 #include "forms/lists.h"
 #include "forms/twips.h"
 #include "foundations/pile_report.h"
@@ -63,7 +63,7 @@ PileReportWindow::PileReportWindow()
 
 void PileReportWindow::addBrowser(Panel& panel, const char* driveName, const char* directoryName,
                                   Field* path, const QString& suffix) {
-  auto* driveList = new QComboBox(this);
+  auto* driveList = new DropDownList(DropDownList::Typing::refused, this);
   driveList->setObjectName(driveName);
   driveList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   for (const Drive& drive : drives_) driveList->addItem(drive.name);
