@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QFile>
 #include <QListWidget>
 #include <QTest>
 
@@ -72,6 +73,18 @@ TEST_F(PileReportWindow, ADirectoryThatHasGoneChangesNothing) {
   fs::remove(directory / "gone");
   openByMouse("Dir1", "gone");
   EXPECT_EQ(form.text("Text1"), textOf(directory).toStdString());
+}
+
+TEST_F(PileReportWindow, ListsALinkOnlyIfAPathLeadsThroughIt) {
+  fs::create_directory(directory / "plain.lnk");
+  // A shortcut on Windows, a symbolic link elsewhere.
+  ASSERT_TRUE(QFile::link(textOf(directory), textOf(directory / "job.lnk")));
+  browseToProject("Drive1", "Dir1");
+  const auto isListed = [&](const char* name) {
+    return !form.control<QListWidget>("Dir1")->findItems(name, Qt::MatchExactly).isEmpty();
+  };
+  EXPECT_TRUE(isListed("plain.lnk"));
+  EXPECT_EQ(isListed("job.lnk"), fs::exists(directory / "job.lnk" / "WDCNL.OUT"));
 }
 
 TEST_F(PileReportWindow, EveryFailureGetsTheSameBoxAndItsOwnMessage) {

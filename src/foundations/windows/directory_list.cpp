@@ -67,8 +67,9 @@ bool DirectoryList::open(const QString& path) {
     addDirectory(name, step.path(), count(), true);
   }
   const int depth = count();
-  for (const QString& name : directory.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    addDirectory(name, directory.filePath(name), depth, false);
+  for (const QFileInfo& entry : directory.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    // Qt takes a Windows shortcut to a folder for a directory, but no path leads through one.
+    if (!entry.isShortcut()) addDirectory(entry.fileName(), entry.filePath(), depth, false);
   }
   setCurrentRow(depth - 1);
   scrollToItem(item(std::max(depth - 2, 0)), PositionAtTop);  // keeps the way up in view
