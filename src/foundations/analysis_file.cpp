@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <istream>
 #include <string>
+#include <string_view>
 
 #include "foundations/code_page.h"
 #include "numbers/arithmetic.h"
@@ -33,6 +34,7 @@ constexpr Block columnBlock{.lines = 8, .forceLine = 5, .force = {36, 45}};
 constexpr int linesBeforeWallColumns = 4;
 constexpr Block wallColumnBlock{.lines = 6, .forceLine = 4, .force = {32, 41}};
 constexpr int mostMembers = 1000;
+constexpr std::size_t longestLine = 65536;  // bytes
 
 class LineReader {
  public:
@@ -40,15 +42,7 @@ class LineReader {
 
   /// Moves on by that many lines, without decoding them.
   void advance(int lines) {
-    for (; lines > 0; --lines) {
-      const bool endedByLineFeeds = lineNumber_ == 1 && line_.find('\n') != std::string::npos;
-      ++lineNumber_;
-      if (!std::getline(file_, line_, '\r')) {
-        if (file_.bad()) fail("无法读取");
-        fail(endedByLineFeeds ? "不存在（行尾须为 CR 或 CR LF）" : "不存在，文件不完整");
-      }
-      if (file_.peek() == '\n') file_.ignore();
-    }
+    for (; lines > 0; --lines) readLine();
   }
 
   double number(Span span) const {
@@ -74,6 +68,22 @@ class LineReader {
   }
 
  private:
+  void readLine() {
+    const bool endedByLineFeeds = lineNumber_ == 1 && holdsLineFeed();
+    ++lineNumber_;
+    file_.getline(buffer_.data(), std::ssize(buffer_), '\r');
+    if (file_.bad()) fail("无法读取");
+    const auto taken = static_cast<std::size_t>(file_.gcount());
+    if (taken == 0)
+      fail(endedByLineFeeds ? "不存在（行尾须为 CR 或 CR LF）" : "不存在，文件不完整");
+    line_ = {buffer_.data(), file_.good() ? taken - 1 : taken};  // without the CR, if one ended it
+    if (file_.fail()) fail(holdsLineFeed() ? "过长（行尾须为 CR 或 CR LF）" : "过长");
+    if (file_.peek() == '\n') file_.ignore();
+  }
+
+  /// A file whose lines end with LF alone reads as one long line.
+  bool holdsLineFeed() const { return line_.find('\n') != std::string_view::npos; }
+
   std::string nameOfLine() const { return "WDCNL.OUT 第 " + numberText(lineNumber_) + " 行"; }
 
   std::string nameOf(Span span) const {
@@ -82,7 +92,8 @@ class LineReader {
   }
 
   std::istream& file_;
-  std::string line_;
+  std::vector<char> buffer_ = std::vector<char>(longestLine + 1);  // getline adds a null
+  std::string_view line_;
   int lineNumber_ = 0;
 };
 

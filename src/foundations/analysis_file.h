@@ -14,8 +14,8 @@ struct MemberForces {
 
 /// Reads by line counts and character positions alone; docs/guide.md gives the layout. The text
 /// is in code page 936, and a line ends at CR or CR LF, so open the stream in binary mode.
-/// Throws CalculationError, naming the line, if the file is too short, a field holds no number,
-/// a count is negative, or there are more than 1000 members.
+/// Throws CalculationError, naming the line, if the file is too short, a line is longer than
+/// 64 KiB, a field holds no number, a count is negative, or there are more than 1000 members.
 MemberForces readMemberForces(std::istream& file);
 
 }  // namespace ostrane
