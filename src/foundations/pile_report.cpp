@@ -6,6 +6,7 @@
 
 #include "foundations/analysis_file.h"
 #include "foundations/code_page.h"
+#include "foundations/file_lookup.h"
 #include "foundations/pile_sizing.h"
 #include "foundations/replace_file.h"
 #include "foundations/report_layout.h"
@@ -21,6 +22,9 @@ namespace fs = std::filesystem;
 }
 
 std::ifstream openAnalysisFile(const fs::path& path) {
+  if (const auto found = lookUpFile(path); found && !found->plain) {
+    refuse(quantity::analysisFile, path, "不是普通文件");  // opening a pipe would wait for ever
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) refuse(quantity::analysisFile, path, "找不到或无法打开");
   return file;
@@ -34,6 +38,7 @@ MemberForces readAnalysisFile(const fs::path& path) {
 std::string reasonFor(std::error_code error) {
   using enum std::errc;
   if (error == no_such_file_or_directory || error == not_a_directory) return "（目录不存在）";
+  if (error == no_link) return "（链接的目标不存在）";
   if (error == no_such_device) return "（没有此驱动器）";
   if (error == is_a_directory) return "（不是普通文件）";
   if (error == no_space_on_device || error == file_too_large) return "（空间不足）";
@@ -54,7 +59,7 @@ void pileDiameterReport(const fs::path& analysisFile, const fs::path& reportFile
   const std::string report = encodeCodePage936(layOutReport(schedule));
 
   if (reportFile.empty()) throw CalculationError(quantity::reportFile, "不能为空");
-  if (std::error_code absent; fs::equivalent(analysisFile, reportFile, absent)) {
+  if (isSameFile(analysisFile, reportFile)) {
     refuse(quantity::reportFile, reportFile, "不能是 WDCNL.OUT 本身");
   }
   if (const std::error_code error = replaceFile(reportFile, report)) {

@@ -13,7 +13,7 @@ inline constexpr Quantity analysisFile{"计算文件"};
 inline constexpr Quantity reportFile{"结果文件"};
 }  // namespace quantity
 
-/// Throws CalculationError unless the analysis file can be opened.
+/// Throws CalculationError unless the analysis file is a plain file that can be opened.
 void requireAnalysisFile(const std::filesystem::path& analysisFile);
 
 /// Reads the forces, sizes the piles and writes the report; PileParameters gives the units.

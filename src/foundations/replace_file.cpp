@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "foundations/file_lookup.h"
 #include "foundations/new_file.h"
 
 namespace ostrane {
@@ -25,21 +26,18 @@ fs::path draftBeside(const fs::path& path) {
 std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
   if (hasForeignDriveLetter(path)) return std::make_error_code(std::errc::no_such_device);
 
-  std::error_code error;
-  fs::path target = path;
-  if (const fs::file_status earlier = fs::status(path, error); fs::exists(earlier)) {
-    if (!fs::is_regular_file(earlier)) return std::make_error_code(std::errc::is_a_directory);
-    if ((earlier.permissions() & fs::perms::owner_write) == fs::perms::none) {
-      return std::make_error_code(std::errc::permission_denied);
-    }
-    if (fs::is_symlink(path, error)) target = fs::canonical(path, error);
-    if (error) return error;
+  const auto target = followLink(path);
+  if (!target) return std::make_error_code(std::errc::no_link);
+  if (const auto earlier = lookUpFile(*target)) {
+    if (!earlier->plain) return std::make_error_code(std::errc::is_a_directory);
+    if (earlier->readOnly) return std::make_error_code(std::errc::permission_denied);
   }
 
-  const fs::path draft = draftBeside(target);
-  error = writeNewFile(draft, bytes);
-  if (!error) error = moveOver(draft, target);
-  if (std::error_code ignored; error && error != std::errc::file_exists) fs::remove(draft, ignored);
+  const fs::path draft = draftBeside(*target);
+  std::error_code error = writeNewFile(draft, bytes);
+  if (error == std::errc::file_exists) return error;  // that file is someone else's, and stays
+  if (!error) error = moveOver(draft, *target);
+  if (std::error_code ignored; error) fs::remove(draft, ignored);
   return error;
 }
 

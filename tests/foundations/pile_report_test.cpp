@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <sstream>
+
 #include "foundations/pile_sizing.h"
 #include "foundations/report_layout.h"
 #include "support/report_files.h"
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #endif
@@ -58,6 +62,7 @@ TEST_F(PileReport, WritesTheExampleByteForByte) {
       {"CR alone", joined(exampleLines(), "\r")},
       {"no end to the last line", withoutLastLineEnd},
       {"stray bytes in a skipped line", exampleWithLine(3, "\xFF\x81")},
+      {"the longest line", exampleWithLine(3, std::string(65536, 'x'))},
       {"a count of 2.5, and a field cut short", exampleWithCounts("  2.5", "3")},
   };
   for (const auto& [what, input] : inputs) {
@@ -85,6 +90,8 @@ TEST_F(PileReport, ABadAnalysisFileChangesNothing) {
   const std::pair<const char*, std::string> inputs[] = {
       {"第 59 行不存在", joined(cutShort)},
       {"行尾须为 CR", joined(exampleLines(), "\n")},
+      {"第 3 行过长", exampleWithLine(3, std::string(65537, 'x'))},
+      {"第 1 行过长（行尾须为 CR", joined(analysisLines({500, "-800"}, {}), "\n")},
       {"第 28 行第 21 至 25 个字符不能为负数", exampleWithCounts("   -1")},
       {"第 28 行第 71 至 75 个字符不能为空", exampleWithCounts("    2", "")},
       {"第 46 行第 36 至 45 个字符不是有效的数字", exampleWithLine(46, std::string(50, '*'))},
@@ -98,6 +105,8 @@ TEST_F(PileReport, ABadAnalysisFileChangesNothing) {
   }
   fs::remove(analysis);
   expectHarmlessFailure("找不到或无法打开", report);
+  fs::create_directory(analysis);
+  expectHarmlessFailure("计算文件不是普通文件", report);
 }
 
 TEST_F(PileReport, BadParametersChangeNothing) {
@@ -128,6 +137,22 @@ TEST_F(PileReport, AnotherSpellingOfTheInputChangesNothing) {
   expectHarmlessFailure("本身", directory / "wdcnl.out");
   expectHarmlessFailure("本身", directory / "WDCNL.OUT.");
 }
+
+TEST_F(PileReport, KnowsTheInputUnderAnotherDriveLetterOrAShare) {
+  const char* aliases = std::getenv("OSTRANE_DRIVE_ALIASES");
+  if (!aliases)
+    GTEST_SKIP() << "OSTRANE_DRIVE_ALIASES names no other ways to " << directory.root_path();
+
+  std::istringstream roots(aliases);
+  for (std::string root; roots >> root;) {
+    SCOPED_TRACE(root);
+    const fs::path alias = fs::path(root + '\\').concat(directory.relative_path().native());
+    expectHarmlessFailure("本身", alias / analysis.filename());
+    writeFile(report, readFile(analysis));  // a copy is another file
+    run(alias / report.filename());
+    EXPECT_EQ(readFile(report), exampleReport());
+  }
+}
 #else
 TEST_F(PileReport, ADriveLetterIsNoFileName) { expectHarmlessFailure("驱动器", "f:\\dd.OUT"); }
 
@@ -141,6 +166,18 @@ TEST_F(PileReport, FollowsALinkAndKeepsPermissions) {
   run(directory / "latest");
   EXPECT_EQ(readFile(report), exampleReport());
   EXPECT_EQ(fs::status(report).permissions(), ownerOnly);
+}
+
+TEST_F(PileReport, ALinkThatLeadsNowhereStays) {
+  fs::create_symlink(directory / "not yet there", directory / "latest");
+  expectHarmlessFailure("链接的目标不存在", directory / "latest");
+  EXPECT_TRUE(fs::is_symlink(directory / "latest"));
+}
+
+TEST_F(PileReport, DoesNotWaitForAPipe) {
+  fs::remove(analysis);
+  ASSERT_EQ(mkfifo(analysis.c_str(), 0600), 0);
+  expectHarmlessFailure("计算文件不是普通文件", report);
 }
 
 TEST_F(PileReport, AWriteThatStopsHalfwayChangesNothing) {
