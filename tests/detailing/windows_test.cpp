@@ -30,12 +30,42 @@ TEST_F(ColumnTieWindow, Examples) {
     {"small",
      {{"Combo6", "300"}, {"Combo10", "300"}, {"Combo9", "2"}, {"Combo11", "2"}, {"Combo8", "250"}},
      {{"Text2", "0.4"}}},
+    {"everything changed",
+     {pick("Combo1", "<=0.80"), pick("Combo4", "三级"), pick("Combo5", "螺旋箍.复合或连续复合螺旋箍"),
+      {"Combo2", "C50"}, {"Combo3", "360"}, {"Combo6", "700"}, {"Combo10", "450"}, {"Combo9", "5"},
+      {"Combo11", "4"}, {"Combo8", "150"}, {"Combo7", "12"}},
+     {{"Text1", "0.83"}, {"Text2", "1.55"}}},
     {"a gap in the table", {pick("Combo1", "<=1.00")},
      {{"Text2", "0"},
       {"Message", "结果未更新：“柱轴压比”过大，表中没有此抗震等级在此轴压比下的配箍特征值"}}},
     {"no core", {{"Combo6", "66"}},
      {{"Text1", "0"}, {"Message", "结果未更新：“柱截面 长”扣除保护层和箍筋后为零"}}},
   });
+}
+
+TEST_F(ColumnTieWindow, RequiredRatioByGradeFormAndAxialRatio) {
+  const char* hoops = "普通箍.复合箍";
+  const char* spirals = "螺旋箍.复合或连续复合螺旋箍";
+  const struct { const char *grade, *tieForm, *ratios; } rows[] = {
+    {"一级", hoops, "1 1.11 1.31 1.51 1.71 2.01 2.31 - - "},
+    {"一级", spirals, "0.8 0.9 1.11 1.31 1.51 1.81 2.11 - - "},
+    {"二级", hoops, "0.8 0.9 1.11 1.31 1.51 1.71 1.91 2.21 2.41 "},
+    {"二级", spirals, "0.6 0.7 0.9 1.11 1.31 1.51 1.71 2.01 2.21 "},
+    {"三级", hoops, "0.6 0.7 0.9 1.11 1.31 1.51 1.71 2.01 2.21 "},
+    {"三级", spirals, "0.5 0.6 0.7 0.9 1.11 1.31 1.51 1.81 2.01 "},
+  };
+  const Form form = open("menu6");
+  form.perform({{"Combo2", "C45"}, {"Combo3", "210"}});
+  for (const auto& [grade, tieForm, ratios] : rows) {
+    form.perform({{"Combo4", grade}, {"Combo5", tieForm}});
+    std::string shown;
+    for (const char* axialRatio : {"<=0.30", "<=0.40", "<=0.50", "<=0.60", "<=0.70", "<=0.80",
+                                   "<=0.90", "<=1.00", "<=1.05"}) {
+      form.perform({{"Combo1", axialRatio}, {"Command1"}});
+      shown.append(form.message().empty() ? form.text("Text1") : "-").append(" ");
+    }
+    EXPECT_EQ(shown, ratios) << grade << tieForm;
+  }
 }
 
 TEST_F(AnchorageWindow, Examples) {
@@ -46,9 +76,21 @@ TEST_F(AnchorageWindow, Examples) {
   check("menu5", "Command1", {
     {"presets", {}, shows("35.2447552447552", "881.118881118881")},
     {"ribbed", {ribbed}, shows("30.8391608391608", "770.979020979021")},
+    {"indented wire", {pick("Combo3", "刻痕钢丝")}, shows("41.8531468531469", "1046.32867132867")},
+    {"helical wire", {pick("Combo3", "螺旋肋钢丝")}, shows("28.6363636363636", "715.909090909091")},
+    {"three wires", {pick("Combo3", "三股钢绞线")}, shows("35.2447552447552", "881.118881118881")},
+    {"seven wires", {pick("Combo3", "七股钢绞线")}, shows("37.4475524475525", "936.188811188811")},
     {"thick", {ribbed, {"Combo4", "28"}}, shows("33.9230769230769", "949.846153846154")},
     {"second grade", {pick("Combo5", "二级")}, shows("38.6013986013986", "965.034965034965")},
     {"fourth grade", {pick("Combo5", "四级")}, shows("33.5664335664336", "839.160839160839")},
+    {"epoxy", {{"Check1"}}, shows("44.0559440559441", "1101.3986013986")},
+    {"slip form", {{"Check2"}}, shows("38.7692307692308", "969.23076923077")},
+    {"thick cover", {{"Check3"}}, shows("28.1958041958042", "704.895104895105")},
+    {"mechanical", {{"Check4"}}, shows("24.6713286713287", "616.783216783217")},
+    {"more steel than needed",
+     {{"Combo1", "HRB400"}, {"Combo2", "C25"}, ribbed, {"Combo4", "20"}, {"Combo5", "一级"},
+      {"Text3", ".85"}},
+     shows("38.792125984252", "775.842519685039")},
     {"all corrections",
      {{"Check1"}, {"Check2"}, {"Check3"}, {"Check4"}, {"Combo1", "HRB400"}, {"Combo2", "C40"},
       ribbed, {"Combo4", "32"}, {"Combo5", "一级"}},
@@ -87,8 +129,17 @@ TEST_F(BarArrangementWindow, AreaAndCountFollowEachOther) {
     {"second key", {{"Combo1", "10"}}, shows("10", "0.02")},
     {"third key", {{"Combo1", "100"}}, shows("100", "0.203")},
     {"fourth key", {{"Combo1", "1000"}}, shows("1000", "2.037")},
-    {"within 1 %", {pick("Combo4", "2"), pick("Combo1", "1000"), pick("Combo4", "2")},
-     shows("1000", "2")},
+    {"an area stays for the nearest whole count",
+     {pick("Combo4", "2"), pick("Combo1", "1000"), pick("Combo4", "2")}, shows("1000", "2")},
+    {"an area within 10 % stays", {pick("Combo1", "1000"), {"Combo4", "2.25"}}, shows("1000", "2.25")},
+    {"an area beyond 10 % follows", {pick("Combo1", "1000"), {"Combo4", "2.27"}},
+     shows("1114.283", "2.27")},
+    {"a count within 1 % stays", {{"Combo4", "2.02"}, pick("Combo1", "1000")},
+     shows("1000", "2.02")},
+    {"a count beyond 1 % follows", {{"Combo4", "2.01"}, pick("Combo1", "1000")},
+     shows("1000", "2.037")},
+    {"the area of thinner bars", {{"Combo2", "18"}, pick("Combo4", "5")}, shows("1272.344", "5")},
+    {"the count of thinner bars", {{"Combo2", "18"}, pick("Combo1", "1400")}, shows("1400", "5.501")},
     {"negative, cut downwards", {{"Combo1", "-1000"}}, shows("-1000", "-2.038")},
     {"an empty box does nothing", {{"Combo1", ""}}, shows("", "3")},
     {"a coarse first count does not overwrite the typing", {{"Combo2", "32"}, {"Combo1", "1000"}},
@@ -131,6 +182,9 @@ TEST_F(CouplingBeamWindow, Examples) {
 }
 
 TEST_F(EmbeddedPlateWindow, Examples) {
+  const Steps other = {
+    {"Combo1", "C30"}, {"Combo4", "HPB235"}, {"Combo7", "16"}, {"Combo9", "12"}, {"Combo2", "250"},
+    {"Combo6", "220"}, {"Combo3", "60"}, {"Combo8", "三层"}};
   check("menu111", "Command1", {
     {"compression until one is chosen", {}, {{"Text1", "9216"}}},
     {"tension", {{"Option1"}}, {{"Text1", "10539"}}},
@@ -144,6 +198,9 @@ TEST_F(EmbeddedPlateWindow, Examples) {
      {{"Option1"}, {"Combo1", "C30"}, {"Combo4", "HPB235"}, {"Combo7", "16"}, {"Combo9", "10"},
       {"Combo2", "200"}, {"Combo6", "100"}, {"Combo3", "50"}, {"Combo5", "20"}, {"Combo8", "四层"}},
      {{"Text1", "2246"}}},
+    {"shear governs, in tension", then(other, {{"Option1"}, {"Combo5", "8"}}), {{"Text1", "2259"}}},
+    {"shear governs, in compression", then(other, {{"Combo5", "8"}}), {{"Text1", "1547"}}},
+    {"moment governs, in compression", then(other, {{"Combo5", "45"}}), {{"Text1", "2620"}}},
     {"the larger area does not hide a zero divisor", {{"Combo7", "50"}, {"Combo6", "0"}},
      {{"Message", "结果未更新：“锚筋直径(mm)”使锚筋的受剪承载力系数为零"}}},
   });

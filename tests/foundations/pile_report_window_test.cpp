@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QListWidget>
 #include <QTest>
+#include <algorithm>
+#include <cstring>
 
 #include "support/desk.h"
 #include "support/report_files.h"
@@ -54,6 +56,26 @@ TEST_F(PileReportWindow, WritesAReportIntoADirectoryChosenInTheLists) {
   EXPECT_EQ(readFile(report), exampleReport());
   EXPECT_EQ(dismissMessageBox(), "");
   EXPECT_EQ(Form(find("Dialog")).text("Label1"), "计算完成");
+}
+
+TEST_F(PileReportWindow, EveryParameterReachesTheReport) {
+  typePaths();
+  form.perform({{"Text3", "8"},
+                {"Text4", "2.5"},
+                {"Combo1", "二级"},
+                {"Combo2", "C35"},
+                {"Text5", "0.65"},
+                {"Text6", "1.25"},
+                {"Command1"}});
+
+  std::string numbers = readFile(report);  // Chinese text has no byte that is a digit or a sign
+  std::ranges::replace_if(
+      numbers, [](char byte) { return !std::strchr("-.0123456789", byte); }, ' ');
+  EXPECT_EQ(QString::fromStdString(numbers).simplified().toStdString(),
+            "8000 2.5 2 1 2 .65 35 1.25 "
+            "1 -3000 984 1000 558 "
+            "2 -4567.8 1215 1300 689 "
+            "1 -800 508 800 288");
 }
 
 TEST_F(PileReportWindow, TheKeyboardGoesUpAndADriveStandsAlone) {

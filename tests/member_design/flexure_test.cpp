@@ -38,21 +38,25 @@ TEST(Flexure, TheSteelDesignedForAMomentCarriesThatMoment) {
   }
 }
 
-TEST(Flexure, HighStrengthConcreteHasAShallowerBalancedZone) {
+TEST(Flexure, StrongerConcreteOrSteelHasAShallowerBalancedZone) {
   const struct {
     const char* grade;
-    double alpha1fc, xiB;
-  } cases[] = {{"C20", 9.6, 0.55},
-               {"C55", 0.99 * 25.3, 0.540526315789474},
-               {"C80", 0.94 * 35.9, 0.493333333333333}};
-  for (const auto& [grade, alpha1fc, xiB] : cases) {
-    const double balancedSteel = alpha1fc * 200 * xiB * 515 / 300;
+    SteelKind steel;
+    double alpha1fc, fy, xiB;
+  } cases[] = {{"C20", 1, 9.6, 210, 0.613953488372093},
+               {"C20", 2, 9.6, 300, 0.55},
+               {"C20", 3, 9.6, 360, 0.517647058823529},
+               {"C55", 2, 0.99 * 25.3, 300, 0.540526315789474},
+               {"C80", 2, 0.94 * 35.9, 300, 0.493333333333333}};
+  for (const auto& [grade, steel, alpha1fc, fy, xiB] : cases) {
+    SCOPED_TRACE(testing::Message() << grade << ' ' << steel);
+    const double balancedSteel = alpha1fc * 200 * xiB * 515 / fy;
     for (const double excess : {-1e-6, 1e-6}) {
-      SteelKind kind = 2;
+      SteelKind kind = steel;
       double Mu = -1;
       flexureCapacity(0, grade, 200, 550, kind, 35, balancedSteel + excess, 200, 0, 0, 35, Mu);
-      EXPECT_EQ(kind, excess > 0 ? overReinforced : 2) << grade;
-      EXPECT_EQ(Mu == -1, excess > 0) << grade;
+      EXPECT_EQ(kind, excess > 0 ? overReinforced : steel);
+      EXPECT_EQ(Mu == -1, excess > 0);
     }
   }
 }

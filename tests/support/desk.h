@@ -26,6 +26,12 @@ inline Step pick(const char* list, const char* item) { return {list, item, true}
 using Steps = std::vector<Step>;
 using Texts = std::vector<std::pair<const char*, std::string>>;
 
+/// The first steps, then the others.
+inline Steps then(Steps first, const Steps& others) {
+  first.insert(first.end(), others.begin(), others.end());
+  return first;
+}
+
 /// A window, whose controls are reached by their object names.
 class Form {
  public:
