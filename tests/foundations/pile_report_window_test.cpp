@@ -99,14 +99,14 @@ TEST_F(PileReportWindow, ADirectoryThatHasGoneChangesNothing) {
 
 TEST_F(PileReportWindow, ListsALinkOnlyIfAPathLeadsThroughIt) {
   fs::create_directory(directory / "plain.lnk");
-  // A shortcut on Windows, a symbolic link elsewhere.
-  ASSERT_TRUE(QFile::link(textOf(directory), textOf(directory / "job.lnk")));
+  // A shortcut on Windows, a symbolic link elsewhere. Wine resolves none to a Chinese name.
+  ASSERT_TRUE(QFile::link(textOf(directory.parent_path()), textOf(directory / "job.lnk")));
   browseToProject("Drive1", "Dir1");
   const auto isListed = [&](const char* name) {
     return !form.control<QListWidget>("Dir1")->findItems(name, Qt::MatchExactly).isEmpty();
   };
   EXPECT_TRUE(isListed("plain.lnk"));
-  EXPECT_EQ(isListed("job.lnk"), fs::exists(directory / "job.lnk" / "WDCNL.OUT"));
+  EXPECT_EQ(isListed("job.lnk"), fs::exists(directory / "job.lnk" / directory.filename()));
 }
 
 TEST_F(PileReportWindow, EveryFailureGetsTheSameBoxAndItsOwnMessage) {
