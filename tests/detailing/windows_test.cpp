@@ -136,7 +136,7 @@ TEST_F(BarArrangementWindow, AreaAndCountFollowEachOther) {
      shows("1114.283", "2.27")},
     {"a count within 1 % stays", {{"Combo4", "2.02"}, pick("Combo1", "1000")},
      shows("1000", "2.02")},
-    {"a count beyond 1 % follows", {{"Combo4", "2.01"}, pick("Combo1", "1000")},
+    {"a count beyond 1 % follows", {{"Combo4", "2.016"}, pick("Combo1", "1000")},
      shows("1000", "2.037")},
     {"the area of thinner bars", {{"Combo2", "18"}, pick("Combo4", "5")}, shows("1272.344", "5")},
     {"the count of thinner bars", {{"Combo2", "18"}, pick("Combo1", "1400")}, shows("1400", "5.501")},
