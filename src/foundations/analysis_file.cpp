@@ -74,8 +74,9 @@ class LineReader {
     file_.getline(buffer_.data(), std::ssize(buffer_), '\r');
     if (file_.bad()) fail("无法读取");
     const auto taken = static_cast<std::size_t>(file_.gcount());
-    if (taken == 0)
+    if (taken == 0) {
       fail(endedByLineFeeds ? "不存在（行尾须为 CR 或 CR LF）" : "不存在，文件不完整");
+    }
     line_ = {buffer_.data(), file_.good() ? taken - 1 : taken};  // without the CR, if one ended it
     if (file_.fail()) fail(holdsLineFeed() ? "过长（行尾须为 CR 或 CR LF）" : "过长");
     if (file_.peek() == '\n') file_.ignore();

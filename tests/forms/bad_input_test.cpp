@@ -44,8 +44,8 @@ struct Calculation {
   Names inputs;
   Names results;
   QStringList ignored = {};  ///< texts that write nothing and are no failure
-  const char* bystander =
-      nullptr;  ///< other results that an input sets off, and that may fail alone
+  /// The results of another calculation that one of the inputs sets off, and that may fail alone.
+  const char* bystander = nullptr;
 };
 
 void PrintTo(const Calculation& calculation, std::ostream* out) { *out << calculation.name; }

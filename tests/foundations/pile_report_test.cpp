@@ -140,8 +140,7 @@ TEST_F(PileReport, AnotherSpellingOfTheInputChangesNothing) {
 
 TEST_F(PileReport, KnowsTheInputUnderAnotherDriveLetterOrAShare) {
   const char* aliases = std::getenv("OSTRANE_DRIVE_ALIASES");
-  if (!aliases)
-    GTEST_SKIP() << "OSTRANE_DRIVE_ALIASES names no other ways to " << directory.root_path();
+  if (!aliases) GTEST_SKIP() << "OSTRANE_DRIVE_ALIASES names no other way to the temporary drive";
 
   std::istringstream roots(aliases);
   for (std::string root; roots >> root;) {
