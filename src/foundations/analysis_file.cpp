@@ -36,6 +36,10 @@ constexpr Block wallColumnBlock{.lines = 6, .forceLine = 4, .force = {32, 41}};
 constexpr int mostMembers = 1000;
 constexpr std::size_t longestLine = 65536;  // bytes
 
+std::string withLineEndHint(const std::string& complaint) {
+  return complaint + "（行尾须为 CR 或 CR LF）";
+}
+
 class LineReader {
  public:
   explicit LineReader(std::istream& file) : file_(file) {}
@@ -74,11 +78,9 @@ class LineReader {
     file_.getline(buffer_.data(), std::ssize(buffer_), '\r');
     if (file_.bad()) fail("无法读取");
     const auto taken = static_cast<std::size_t>(file_.gcount());
-    if (taken == 0) {
-      fail(endedByLineFeeds ? "不存在（行尾须为 CR 或 CR LF）" : "不存在，文件不完整");
-    }
+    if (taken == 0) fail(endedByLineFeeds ? withLineEndHint("不存在") : "不存在，文件不完整");
     line_ = {buffer_.data(), file_.good() ? taken - 1 : taken};  // without the CR, if one ended it
-    if (file_.fail()) fail(holdsLineFeed() ? "过长（行尾须为 CR 或 CR LF）" : "过长");
+    if (file_.fail()) fail(holdsLineFeed() ? withLineEndHint("过长") : "过长");
     if (file_.peek() == '\n') file_.ignore();
   }
 
