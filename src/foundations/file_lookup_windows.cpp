@@ -12,8 +12,8 @@ namespace fs = std::filesystem;
 
 using Handle = std::unique_ptr<void, decltype(&CloseHandle)>;
 
-/// Asks for no access, so it opens a directory too, and a file that another program holds.
-/// Null if it fails.
+/// Asks for no access, so it opens even a file that another program holds. Backup semantics let it
+/// open a directory. Null if it fails.
 Handle openToAsk(const fs::path& path) {
   HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
